@@ -1,11 +1,16 @@
-// kelvora-db: creates office database files and runs single statements on them.
-//   kelvora-db create PATH [--user NAME --password PASS] [--demo [--years N]]
-//   kelvora-db sql PATH "STATEMENT"
+// kelvora-db: creates office databases (files, or databases on a PostgreSQL server), runs single statements on
+// them and copies an office from one to another.
+//   kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N]]
+//   kelvora-db sql PATH|LOCATION "STATEMENT"
+//   kelvora-db copy FROM TO
+// A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
 
 #include "office.h"
 
 #include "data/database.h"
+#include "data/officecopy.h"
 #include "data/schema.h"
+#include "data/server.h"
 #include "data/sql.h"
 
 #include <QCoreApplication>
@@ -36,8 +41,10 @@ QTextStream& err() {
 }
 
 int usage() {
-    err() << "usage: kelvora-db create PATH [--user NAME --password PASS] [--demo [--years N]]\n"
-             "       kelvora-db sql PATH \"STATEMENT\"\n";
+    err() << "usage: kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N]]\n"
+             "       kelvora-db sql PATH|LOCATION \"STATEMENT\"\n"
+             "       kelvora-db copy FROM TO\n"
+             "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
 }
@@ -49,7 +56,8 @@ int fail(const QString& message) {
 }
 
 bool openFile(const QString& path, QString* problem) {
-    *problem = database::checkFile(path);
+    if (!server::isLocation(path))
+        *problem = database::checkFile(path);
     if (!problem->isEmpty())
         return false;
     QSqlDatabase db = database::addDefaultConnection();
@@ -104,19 +112,26 @@ int create(const QStringList& arguments) {
     if (years > 0 && !demo)
         return usage();
 
-    if (QFileInfo::exists(path))
-        return fail(QStringLiteral("%1 already exists; it is left as it is").arg(path));
-    const QFileInfo info(path);
-    QDir().mkpath(info.absolutePath());
-    const QString error = schema::createDatabaseFile(path);
-    if (!error.isEmpty())
-        return fail(error);
+    const bool onServer = server::isLocation(path);
+    if (!onServer) {
+        if (QFileInfo::exists(path))
+            return fail(QStringLiteral("%1 already exists; it is left as it is").arg(path));
+        const QFileInfo info(path);
+        QDir().mkpath(info.absolutePath());
+        const QString error = schema::createDatabaseFile(path);
+        if (!error.isEmpty())
+            return fail(error);
+    }
 
     QString problem;
     if (openFile(path, &problem)) {
         QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
         db.transaction();
-        problem = office::fillReferenceLists();
+        // On a server the tables are made in the same transaction: a failure leaves the database empty.
+        if (onServer)
+            problem = server::createSchema(db);
+        if (problem.isEmpty())
+            problem = office::fillReferenceLists();
         if (problem.isEmpty())
             problem = office::addFirstUser(userName, password);
         if (problem.isEmpty() && demo)
@@ -129,7 +144,8 @@ int create(const QStringList& arguments) {
     }
     database::closeDefaultConnection();
     if (!problem.isEmpty()) {
-        QFile::remove(path); // a half-filled new file is of no use to anyone
+        if (!onServer)
+            QFile::remove(path); // a half-filled new file is of no use to anyone
         return fail(problem);
     }
     out() << "Created " << path << (demo ? " with the demo office" : "");
@@ -172,6 +188,29 @@ int runStatement(const QStringList& arguments) {
     return status;
 }
 
+int copy(const QStringList& arguments) {
+    if (arguments.size() != 2)
+        return usage();
+    const QString& from = arguments.at(0);
+    const QString& to = arguments.at(1);
+    if (!server::isLocation(to) && QFileInfo::exists(to))
+        return fail(QStringLiteral("%1 already exists; it is left as it is").arg(to));
+    QString problem;
+    if (!openFile(from, &problem))
+        return fail(problem);
+    if (!server::isLocation(to))
+        QDir().mkpath(QFileInfo(to).absolutePath());
+    {
+        QSqlDatabase source = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+        problem = database::copyOffice(source, to);
+    }
+    database::closeDefaultConnection();
+    if (!problem.isEmpty())
+        return fail(problem);
+    out() << "Copied " << from << " to " << to << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -187,5 +226,7 @@ int main(int argc, char** argv) {
         return create(arguments);
     if (command == QLatin1String("sql"))
         return runStatement(arguments);
+    if (command == QLatin1String("copy"))
+        return copy(arguments);
     return usage();
 }
