@@ -1,6 +1,6 @@
 // kelvora-db: creates office databases (files, or databases on a PostgreSQL server), runs single statements on
 // them and copies an office from one to another.
-//   kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N]]
+//   kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N [--surnames N]]]
 //   kelvora-db sql PATH|LOCATION "STATEMENT"
 //   kelvora-db copy FROM TO
 // A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
@@ -41,7 +41,8 @@ QTextStream& err() {
 }
 
 int usage() {
-    err() << "usage: kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N]]\n"
+    err() << "usage: kelvora-db create PATH|LOCATION [--user NAME --password PASS]\n"
+             "                         [--demo [--years N [--surnames N]]]\n"
              "       kelvora-db sql PATH|LOCATION \"STATEMENT\"\n"
              "       kelvora-db copy FROM TO\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
@@ -91,6 +92,7 @@ int create(const QStringList& arguments) {
     QString password = QString::fromLatin1(defaultPassword);
     bool demo = false;
     int years = 0;
+    int surnames = 0;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         if (option == QLatin1String("--demo")) {
@@ -99,6 +101,11 @@ int create(const QStringList& arguments) {
             bool ok = false;
             years = arguments.at(++i).toInt(&ok);
             if (!ok || years < 1 || years > maxYears)
+                return usage();
+        } else if (option == QLatin1String("--surnames") && i + 1 < arguments.size()) {
+            bool ok = false;
+            surnames = arguments.at(++i).toInt(&ok);
+            if (!ok || surnames < 1)
                 return usage();
         } else if ((option == QLatin1String("--user") || option == QLatin1String("--password")) &&
                    i + 1 < arguments.size()) {
@@ -109,7 +116,7 @@ int create(const QStringList& arguments) {
     }
     if (userName.trimmed().isEmpty())
         return fail(QStringLiteral("the first user needs a name"));
-    if (years > 0 && !demo)
+    if ((years > 0 && !demo) || (surnames > 0 && years == 0))
         return usage();
 
     const bool onServer = server::isLocation(path);
@@ -135,7 +142,7 @@ int create(const QStringList& arguments) {
         if (problem.isEmpty())
             problem = office::addFirstUser(userName, password);
         if (problem.isEmpty() && demo)
-            problem = years > 0 ? office::fillYears(userName, years) : office::fillDemo(userName);
+            problem = years > 0 ? office::fillYears(userName, years, surnames) : office::fillDemo(userName);
         if (problem.isEmpty() && !db.commit())
             problem = db.lastError().text();
         if (!problem.isEmpty())
