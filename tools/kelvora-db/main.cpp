@@ -3,8 +3,10 @@
 //   kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N [--surnames N]]]
 //   kelvora-db sql PATH|LOCATION "STATEMENT"
 //   kelvora-db copy FROM TO
+//   kelvora-db backup OFFICE FOLDER, restore BACKUP TARGET, check OFFICE [--fix] (see commands.h)
 // A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
 
+#include "commands.h"
 #include "office.h"
 
 #include "data/database.h"
@@ -46,6 +48,9 @@ int usage() {
              "                         [--demo [--years N [--surnames N]]]\n"
              "       kelvora-db sql PATH|LOCATION \"STATEMENT\"\n"
              "       kelvora-db copy FROM TO\n"
+             "       kelvora-db backup PATH|LOCATION FOLDER\n"
+             "       kelvora-db restore BACKUP PATH|LOCATION\n"
+             "       kelvora-db check PATH|LOCATION [--fix]\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
@@ -245,5 +250,13 @@ int main(int argc, char** argv) {
         return runStatement(arguments);
     if (command == QLatin1String("copy"))
         return copy(arguments);
+    const auto safekeeping = command == QLatin1String("backup")    ? commands::backup
+                             : command == QLatin1String("restore") ? commands::restore
+                             : command == QLatin1String("check")   ? commands::check
+                                                                   : nullptr;
+    if (safekeeping) {
+        const int status = safekeeping(arguments);
+        return status == 2 ? usage() : status;
+    }
     return usage();
 }
