@@ -6,6 +6,7 @@
 // A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
 
 #include "office.h"
+#include "recall.h"
 
 #include "data/database.h"
 #include "data/officecopy.h"
@@ -46,6 +47,7 @@ int usage() {
              "                         [--demo [--years N [--surnames N]]]\n"
              "       kelvora-db sql PATH|LOCATION \"STATEMENT\"\n"
              "       kelvora-db copy FROM TO\n"
+             "       kelvora-db recall PATH|LOCATION [--months N] --csv\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
@@ -245,5 +247,7 @@ int main(int argc, char** argv) {
         return runStatement(arguments);
     if (command == QLatin1String("copy"))
         return copy(arguments);
+    if (command == QLatin1String("recall"))
+        return recallCommand(arguments);
     return usage();
 }
