@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "office.h"
+#include "recall.h"
 
 #include "data/database.h"
 #include "data/officecopy.h"
@@ -51,6 +52,7 @@ int usage() {
              "       kelvora-db backup PATH|LOCATION FOLDER\n"
              "       kelvora-db restore BACKUP PATH|LOCATION\n"
              "       kelvora-db check PATH|LOCATION [--fix]\n"
+             "       kelvora-db recall PATH|LOCATION [--months N] --csv\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
@@ -258,5 +260,7 @@ int main(int argc, char** argv) {
         const int status = safekeeping(arguments);
         return status == 2 ? usage() : status;
     }
+    if (command == QLatin1String("recall"))
+        return recallCommand(arguments);
     return usage();
 }
