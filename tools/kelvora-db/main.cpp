@@ -3,9 +3,11 @@
 //   kelvora-db create PATH|LOCATION [--user NAME --password PASS] [--demo [--years N [--surnames N]]]
 //   kelvora-db sql PATH|LOCATION "STATEMENT"
 //   kelvora-db copy FROM TO
+//   kelvora-db receipts PATH|LOCATION --from DD-MM-YYYY --to DD-MM-YYYY [--doctor ID] --csv
 // A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
 
 #include "office.h"
+#include "receiptscommand.h"
 
 #include "data/database.h"
 #include "data/officecopy.h"
@@ -46,6 +48,7 @@ int usage() {
              "                         [--demo [--years N [--surnames N]]]\n"
              "       kelvora-db sql PATH|LOCATION \"STATEMENT\"\n"
              "       kelvora-db copy FROM TO\n"
+             "       kelvora-db receipts PATH|LOCATION --from DD-MM-YYYY --to DD-MM-YYYY [--doctor ID] --csv\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
@@ -245,5 +248,7 @@ int main(int argc, char** argv) {
         return runStatement(arguments);
     if (command == QLatin1String("copy"))
         return copy(arguments);
+    if (command == QLatin1String("receipts"))
+        return receiptsCommand(arguments);
     return usage();
 }
