@@ -4,11 +4,13 @@
 //   kelvora-db sql PATH|LOCATION "STATEMENT"
 //   kelvora-db copy FROM TO
 //   kelvora-db backup OFFICE FOLDER, restore BACKUP TARGET, check OFFICE [--fix] (see commands.h)
+//   kelvora-db receipts PATH|LOCATION --from DD-MM-YYYY --to DD-MM-YYYY [--doctor ID] --csv
 // A LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME.
 
 #include "commands.h"
 #include "office.h"
 #include "recall.h"
+#include "receiptscommand.h"
 
 #include "data/database.h"
 #include "data/officecopy.h"
@@ -53,6 +55,7 @@ int usage() {
              "       kelvora-db restore BACKUP PATH|LOCATION\n"
              "       kelvora-db check PATH|LOCATION [--fix]\n"
              "       kelvora-db recall PATH|LOCATION [--months N] --csv\n"
+             "       kelvora-db receipts PATH|LOCATION --from DD-MM-YYYY --to DD-MM-YYYY [--doctor ID] --csv\n"
              "where LOCATION is postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME\n";
     err().flush();
     return 2;
@@ -262,5 +265,7 @@ int main(int argc, char** argv) {
     }
     if (command == QLatin1String("recall"))
         return recallCommand(arguments);
+    if (command == QLatin1String("receipts"))
+        return receiptsCommand(arguments);
     return usage();
 }
